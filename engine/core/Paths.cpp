@@ -1,0 +1,24 @@
+#include "engine/core/Paths.h"
+
+FString ProjectSavedDirectory()
+{
+    return u"Saved/";
+}
+
+FString FromNativeText(FNativeTextView Text)
+{
+#ifdef _WIN32
+    return FString(std::u16string(Text.begin(), Text.end()));
+#else
+    return FString::FromUtf8(Text);
+#endif
+}
+
+std::filesystem::path ToNativePath(FTextView Text)
+{
+#ifdef _WIN32
+    return std::wstring(Text.begin(), Text.end());
+#else
+    return ToUtf8(Text);
+#endif
+}
