@@ -93,3 +93,15 @@ bool StartsWithIgnoringCase(FTextView Text, FTextView Start)
 {
     return EqualsIgnoringCase(Text.substr(0, Start.size()), Start);
 }
+
+std::optional<FString> FindValue(const TArray<FString>& Options, FTextView Key)
+{
+    for (const FTextView Option : Options)
+    {
+        if (StartsWithIgnoringCase(Option, Key))
+        {
+            return FString(Option.substr(Key.size()));
+        }
+    }
+    return std::nullopt;
+}

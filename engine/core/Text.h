@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Array.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +41,10 @@ inline FString operator+(FString Head, FTextView Tail)
 /// Never fails: an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(FTextView Text);
 
-// Letter case, in all three, is that of ASCII letters only.
+// Letter case, here and below, is that of ASCII letters only.
 std::u16string ToLowerCase(FTextView Text);
 bool EqualsIgnoringCase(FTextView A, FTextView B);
 bool StartsWithIgnoringCase(FTextView Text, FTextView Start);
+
+/// What follows the key in the first option that starts with it, in any letter case.
+std::optional<FString> FindValue(const TArray<FString>& Options, FTextView Key);
