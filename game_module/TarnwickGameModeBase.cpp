@@ -1,0 +1,6 @@
+#include "game_module/TarnwickGameModeBase.h"
+
+ATarnwickGameModeBase::ATarnwickGameModeBase(const FObjectInitializer& Initializer)
+    : Super(Initializer)
+{
+}
