@@ -139,6 +139,11 @@ void FFrame::TakeParameter(bool& Local)
     Take(EParameterKind::Bool, Local);
 }
 
+void FFrame::TakeParameter(float& Local)
+{
+    Take(EParameterKind::Float, Local);
+}
+
 void FFrame::TakeParameter(FString& Local)
 {
     Take(EParameterKind::String, Local);

@@ -24,6 +24,7 @@ public:
 
     // Each delivers the next parameter. One that the caller left out leaves the local as it is.
     void TakeParameter(bool& Local);
+    void TakeParameter(float& Local);
     void TakeParameter(FString& Local);
 
     template <typename TObject>
