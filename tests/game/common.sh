@@ -4,6 +4,7 @@
 
 set -euo pipefail
 
+# shellcheck disable=SC2034 # The tests use it.
 staged=$1
 runner=${2:-}
 scratch=$(mktemp -d)
