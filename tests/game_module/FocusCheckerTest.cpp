@@ -64,7 +64,7 @@ TEST_F(FocusChecker, HearsEveryLaterNotificationOnce)
 TEST_F(FocusChecker, SubscribesAtEachBeginPlayAndNeverUnsubscribes)
 {
     World.EndPlay();
-    Actor.AddComponent(Listener("A"));
+    UActorComponent& Component = Actor.AddComponent(Listener("A"));
     EXPECT_THAT(Notify(true), IsEmpty());
 
     World.BeginPlay();
@@ -73,6 +73,9 @@ TEST_F(FocusChecker, SubscribesAtEachBeginPlayAndNeverUnsubscribes)
 
     World.BeginPlay();
     EXPECT_THAT(Notify(false), ElementsAre("A false", "A false"));
+
+    Component.BeginPlay();
+    EXPECT_THAT(Notify(true), ElementsAre("A true", "A true", "A true"));
 }
 
 TEST_F(FocusChecker, SubscribesAfterItsBlueprintHasBegunPlay)

@@ -6,6 +6,7 @@
 #include "tests/support/Testing.h"
 
 #include <regex>
+#include <utility>
 
 namespace
 {
@@ -102,7 +103,12 @@ protected:
 
     void CheckConstruction()
     {
+        // Entering has set the flag already. Clear it, to see that the package record gives it too.
+        UPackage& Package = UPackage::FindOrCreate(FName(u"/Script/Tarnwick"));
+        EXPECT_EQ(std::exchange(Package.Flags, EPackageFlags::None), EPackageFlags::CompiledIn);
+
         Constructed = ProcessNewlyLoadedUObjects();
+        EXPECT_EQ(Package.Flags, EPackageFlags::CompiledIn);
         EXPECT_EQ(NewSteps(), (FTexts{
                                   "construct class: HUD",
                                   "construct package: /Script/Tarnwick",
