@@ -3,7 +3,7 @@
 # standard error: standard output is the program's.
 
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 say() {
     echo "== $*" >&2

@@ -42,11 +42,13 @@ FJson ReadJson(const FString& FileName)
     {
         Reject(FileName, u"can't be read");
     }
-    std::ostringstream Text;
-    Text << File.rdbuf();
+    std::ostringstream Contents;
+    Contents << File.rdbuf();
+    const std::string Text = Contents.str();
 
-    FJson Json = FJson::parse(Text.str(), nullptr, /*allow_exceptions=*/false);
-    if (Json.is_discarded())
+    // The parser would take a zero byte for the end of the text.
+    FJson Json = FJson::parse(Text, nullptr, /*allow_exceptions=*/false);
+    if (Json.is_discarded() || Text.find('\0') != std::string::npos)
     {
         Reject(FileName, u"is not JSON");
     }
