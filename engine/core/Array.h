@@ -35,8 +35,6 @@ public:
     {
     }
 
-    constexpr std::size_t Count() const { return RowCount; }
-
     constexpr const T* begin() const { return Rows; }
     constexpr const T* end() const { return Rows + RowCount; }
 

@@ -21,14 +21,6 @@ void UActorComponent::Tick(float DeltaSeconds)
     }
 }
 
-void UActorComponent::SetComponentTickEnabled(bool bEnabled)
-{
-    if (PrimaryComponentTick.bCanEverTick)
-    {
-        PrimaryComponentTick.bIsEnabled = bEnabled;
-    }
-}
-
 bool UActorComponent::ShouldTick() const
 {
     return bHasBegunPlay && PrimaryComponentTick.bCanEverTick && PrimaryComponentTick.bIsEnabled;

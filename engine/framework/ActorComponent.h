@@ -4,7 +4,7 @@
 
 struct FComponentTick
 {
-    /// While this is false the component is never ticked, and its tick can't be enabled.
+    /// While this is false the component is never ticked, whether its tick is enabled or not.
     bool bCanEverTick = true;
     bool bIsEnabled = true;
 };
@@ -26,7 +26,7 @@ public:
     virtual void EndPlay() { bHasBegunPlay = false; }
     bool HasBegunPlay() const { return bHasBegunPlay; }
 
-    void SetComponentTickEnabled(bool bEnabled);
+    void SetComponentTickEnabled(bool bEnabled) { PrimaryComponentTick.bIsEnabled = bEnabled; }
     bool ShouldTick() const;
 
     FComponentTick PrimaryComponentTick;

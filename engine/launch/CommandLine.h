@@ -2,7 +2,8 @@
 
 #include "engine/framework/ReplaySubsystem.h"
 
-/// What the game's arguments ask for. Letter case never counts, and unknown ones are ignored.
+/// What the game's arguments ask for. A switch may be in any letter case, and unknown ones are
+/// ignored.
 struct FCommandLine
 {
     /// The arguments, without the program's own name.

@@ -1,14 +1,9 @@
 #include "engine/object/Blueprint.h"
 
 #include "engine/core/Console.h"
-#include "engine/object/Registration.h"
 
 UClass& LoadClass(FTextView ClassPath)
 {
-    if (const FClassConstructor Provider = FindProvider(ClassPath))
-    {
-        Provider();
-    }
     UClass* Class = UClass::Find(ClassPath);
     if (!Class)
     {

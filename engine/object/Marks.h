@@ -31,7 +31,6 @@ enum class EClassMarks : std::uint32_t
 
 enum class EFunctionMarks : std::uint32_t
 {
-    None = 0,
     Public = 1 << 0,
     Private = 1 << 1,
     Static = 1 << 2,

@@ -212,11 +212,15 @@ TEST_F(FocusChecker, IsNeverTickedButPassesATickOnToItsBase)
                        });
         return Actor.AddComponent(Class);
     };
-    AddTicker(*Native.Base);
+    UActorComponent& Ordinary = AddTicker(*Native.Base);
     UActorComponent& Checker = AddTicker(Native);
 
-    Checker.SetComponentTickEnabled(true);
-    World.Tick(0.5F);
+    for (const bool bEnabled : {false, true})
+    {
+        Ordinary.SetComponentTickEnabled(bEnabled);
+        Checker.SetComponentTickEnabled(bEnabled);
+        World.Tick(0.5F);
+    }
     EXPECT_THAT(Log, ElementsAre("SceneComponent 0.5"));
 
     Checker.Tick(0.25F);
