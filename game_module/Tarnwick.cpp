@@ -25,17 +25,17 @@ public:
     bool IsGameModule() const override { return true; }
 };
 
+} // namespace
+
 // The order below is a contract. The language keeps it only within one source file, so every
 // static initialiser of the module belongs here.
 
 const FStaticallyLinkedModuleRegistrant<FTarnwickModule> Registrant(ModuleName);
+
+const FName Glue::WindowFocusChangeName(u"WindowFocusChange");
 
 const Glue::TClassRegistrant<AAHUD> HUD;
 const Glue::TClassRegistrant<UFocusChecker> FocusChecker;
 const Glue::TClassRegistrant<ATarnwickGameModeBase> GameModeBase;
 const Glue::TClassRegistrant<UReplaySystem> ReplaySystem;
 const Glue::TClassRegistrant<USaveGameFunctions> SaveGameFunctions;
-
-} // namespace
-
-const FName Glue::WindowFocusChangeName(u"WindowFocusChange");
