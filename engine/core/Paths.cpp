@@ -1,8 +1,24 @@
 #include "engine/core/Paths.h"
 
+namespace
+{
+
+FString& SavedDirectory()
+{
+    static FString Directory = u"Saved/";
+    return Directory;
+}
+
+} // namespace
+
 FString ProjectSavedDirectory()
 {
-    return u"Saved/";
+    return SavedDirectory();
+}
+
+void SetProjectSavedDirectory(FString Directory)
+{
+    SavedDirectory() = std::move(Directory);
 }
 
 FString FromNativeText(FNativeTextView Text)

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-/// The project's saved directory. It ends in "/", and is relative to the current folder.
+/// The project's saved directory. It ends in "/", and may be relative to the current folder.
 FString ProjectSavedDirectory();
+void SetProjectSavedDirectory(FString Directory);
 
 /// Text as the operating system holds it: 16-bit units on Windows, UTF-8 elsewhere.
 using FNativeTextView = std::basic_string_view<std::filesystem::path::value_type>;

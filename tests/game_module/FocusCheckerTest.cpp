@@ -1,3 +1,4 @@
+#include "game_module/FocusChecker.h"
 #include "engine/application/SlateApplication.h"
 #include "engine/framework/World.h"
 #include "engine/object/Blueprint.h"
@@ -122,8 +123,10 @@ TEST_F(FocusChecker, EventCanBeCalledFromABlueprint)
 
 TEST_F(FocusChecker, HearsNothingOnceDestroyed)
 {
-    Actor.AddComponent(Listener("A")).Destroy();
+    auto& Destroyed = dynamic_cast<UFocusChecker&>(Actor.AddComponent(Listener("A")));
     Actor.AddComponent(Listener("B"));
+    Destroyed.Destroy();
+    Destroyed.WindowFocusChange(true);
     EXPECT_THAT(Notify(true), ElementsAre("B true"));
     EXPECT_EQ(BindingCount(), 1);
 

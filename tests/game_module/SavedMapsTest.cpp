@@ -1,5 +1,6 @@
 #include "tests/game_module/SavedMaps.h"
 
+#include "engine/core/Paths.h"
 #include "game_module/SaveGameFunctions.h"
 #include "tests/support/Allocations.h"
 
@@ -55,6 +56,18 @@ TEST_F(SavedMaps, AreNoneWhenThereIsNoFolderToRead)
     EXPECT_THAT(List(), IsEmpty());
 }
 
+TEST_F(SavedMaps, AreLookedForWhereTheEngineSaysAtEachCall)
+{
+    MakeFile(Folder / "Map_Forest.sav");
+    MakeFile(fs::u8path("Spëler 森/SaveGames/Map_Harbour.sav"));
+    const FString Usual = ProjectSavedDirectory();
+
+    SetProjectSavedDirectory(u"Spëler 森/");
+    EXPECT_THAT(List(), ElementsAre("Harbour"));
+    SetProjectSavedDirectory(Usual);
+    EXPECT_THAT(List(), ElementsAre("Forest"));
+}
+
 TEST_F(SavedMaps, KeepTheFileSystemsOrder)
 {
     // Windows lists "a" before "B"; a sort by code unit would not.
@@ -91,6 +104,24 @@ TEST_F(SavedMaps, ReachTheResultWithoutBeingCopied)
     const std::size_t Direct = AllocationsDuring(&USaveGameFunctions::GetMapNames);
     EXPECT_EQ(AllocationsDuring([&] { Library.ProcessEvent(Function, &ReturnValue); }), Direct);
     EXPECT_THAT(ToUtf8(ReturnValue), ElementsAre("Forest"));
+}
+
+TEST_F(SavedMaps, CostNoMemoryForEntriesThatAreSkipped)
+{
+    const auto AllocationsBeyondABareWalk = [this]
+    {
+        return AllocationsDuring(&USaveGameFunctions::GetMapNames) -
+               AllocationsDuring([this]
+                                 { return std::distance(fs::directory_iterator(Folder), {}); });
+    };
+    MakeFile(Folder / "Map_Forest.sav");
+    const std::size_t Before = AllocationsBeyondABareWalk();
+
+    for (const char* Entry : {"Slot1.sav", "Slot2.sav", "Map_Forest.sav.bak"})
+    {
+        MakeFile(Folder / Entry);
+    }
+    EXPECT_EQ(AllocationsBeyondABareWalk(), Before);
 }
 
 } // namespace

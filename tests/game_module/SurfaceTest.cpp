@@ -1,6 +1,11 @@
 // The module's contract with its content, written out apart from the module's own tables.
 
 #include "engine/object/Blueprint.h"
+#include "game_module/AHUD.h"
+#include "game_module/FocusChecker.h"
+#include "game_module/ReplaySystem.h"
+#include "game_module/SaveGameFunctions.h"
+#include "game_module/TarnwickGameModeBase.h"
 #include "tests/support/Testing.h"
 
 namespace
@@ -19,6 +24,7 @@ struct FExpectedFunction
 
 struct FExpectedClass
 {
+    const std::type_info& NativeType;
     FString Path;
     FString BasePath;
     FString Category;
@@ -34,19 +40,24 @@ constexpr char Replayname[] = "Replayname: string, parameter";
 
 // clang-format off
 const FExpectedClass Surface[] = {
-    {u"/Script/Tarnwick.AHUD", u"/Script/Engine.HUD", u"Game", Framework, {}},
-    {u"/Script/Tarnwick.FocusChecker", u"/Script/Engine.SceneComponent", u"Engine",
+    {typeid(AAHUD), u"/Script/Tarnwick.AHUD",
+     u"/Script/Engine.HUD", u"Game", Framework, {}},
+    {typeid(UFocusChecker), u"/Script/Tarnwick.FocusChecker",
+     u"/Script/Engine.SceneComponent", u"Engine",
      C::Configurable | C::DefaultToInstanced | C::HasInstancedReferences, {
         {"WindowFocusChange", F::Public | F::Event | F::BlueprintImplemented | F::BlueprintCallable,
          {"focused: bool, parameter"}},
     }},
-    {u"/Script/Tarnwick.TarnwickGameModeBase", u"/Script/Engine.GameModeBase", u"Game", Framework, {}},
-    {u"/Script/Tarnwick.ReplaySystem", u"/Script/Engine.BlueprintFunctionLibrary", u"Engine", C::None, {
+    {typeid(ATarnwickGameModeBase), u"/Script/Tarnwick.TarnwickGameModeBase",
+     u"/Script/Engine.GameModeBase", u"Game", Framework, {}},
+    {typeid(UReplaySystem), u"/Script/Tarnwick.ReplaySystem",
+     u"/Script/Engine.BlueprintFunctionLibrary", u"Engine", C::None, {
         {"ReplayPlay",   Library | F::Private, {Instance, Replayname}},
         {"ReplayRecord", Library | F::Private, {Instance, Replayname}},
         {"ReplayStop",   Library | F::Private, {Instance}},
     }},
-    {u"/Script/Tarnwick.SaveGameFunctions", u"/Script/Engine.BlueprintFunctionLibrary", u"Engine", C::None, {
+    {typeid(USaveGameFunctions), u"/Script/Tarnwick.SaveGameFunctions",
+     u"/Script/Engine.BlueprintFunctionLibrary", u"Engine", C::None, {
         {"GetMapNames", Library | F::Public,
          {"ReturnValue: array of (ReturnValue: string), parameter, out, return value"}},
     }},
@@ -118,7 +129,10 @@ TEST(Surface, ClassesHaveTheirBasesMarksAndCategories)
         const UClass& Class = LoadClass(Expected.Path);
         EXPECT_EQ(Class.Base, &LoadClass(Expected.BasePath));
         EXPECT_EQ(Class.Within, &LoadClass(u"/Script/CoreUObject.Object"));
-        EXPECT_EQ(Class.DefaultObject->Class, &Class);
+
+        // The C++ type is the class's own, and not its base's.
+        const UObject& Default = *Class.DefaultObject;
+        EXPECT_EQ(typeid(Default), Expected.NativeType);
 
         const C Marks = Expected.InheritedMarks | C::Exported | C::Native | C::MatchedSerialiser;
         EXPECT_EQ(Class.Description->Marks, Marks);
